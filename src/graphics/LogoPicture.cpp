@@ -96,4 +96,19 @@ void setTransparent(QImage& mask, int x, int y)
     mask.scanLine(y)[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
 }
 
+QImage maskOfAlpha(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return {};
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QImage mask = makeOpaqueMask(argb.size());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) < 128)
+                setTransparent(mask, x, y);
+    }
+    return mask;
+}
+
 } // namespace velmora

@@ -55,5 +55,8 @@ PictureRef withDelay(const tLogoPicture& picture, int32_t delay);
 // `setTransparent`, which takes a pixel inside the mask.
 QImage makeOpaqueMask(QSize size);
 void setTransparent(QImage& mask, int x, int y);
+// The mask of an image with an alpha channel: transparent where a pixel is less than half opaque.
+// Null for an image without alpha.
+QImage maskOfAlpha(const QImage& image);
 
 } // namespace velmora

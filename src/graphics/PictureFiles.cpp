@@ -66,18 +66,8 @@ namespace {
     PictureRef gifPicture(const QImage& frame, int delay)
     {
         const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
-        QImage mask;
-        if (argb.hasAlphaChannel()) {
-            mask = makeOpaqueMask(argb.size());
-            for (int y = 0; y < argb.height(); ++y) {
-                const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-                for (int x = 0; x < argb.width(); ++x)
-                    if (qAlpha(line[x]) < 128)
-                        setTransparent(mask, x, y);
-            }
-        }
         const QPoint centre(argb.width() / 2, argb.height() / 2);
-        return makePicture(argb, std::move(mask), centre, std::max(0, delay));
+        return makePicture(argb, maskOfAlpha(argb), centre, std::max(0, delay));
     }
 
     ImageContent readGif(

@@ -1,5 +1,6 @@
 #include "graphics/Turtle.h"
 
+#include "graphics/PaintedPicture.h"
 #include "graphics/SurfaceDrawing.h"
 #include "graphics/TurtleGraphicPart.h"
 #include "graphics/TurtleHeading.h"
@@ -326,9 +327,8 @@ void tTurtle::paint(QPainter& painter) const
     paintTriangle(painter, m_painted.position, m_painted.heading, QColor(m_painted.colour));
 }
 
-void tTurtle::stamp()
+tTurtle::ShapePainting tTurtle::shapePainting()
 {
-    const Ink marking = ink();
     if (m_graphic.hasImage()) {
         QImage pixels;
         QRect area;
@@ -336,24 +336,41 @@ void tTurtle::stamp()
             pixels = m_shownShape->pixels();
             area = m_shownShape->area();
         });
-        drawOnSurface(*m_surface, drawingClip(), marking, [&](QPainter& painter) {
-            painter.drawImage(area, pixels);
-            return area;
-        });
-        return;
+        return { area,
+            [pixels, area](QPainter& painter, const Ink&) { painter.drawImage(area, pixels); } };
     }
+    const QPoint at = m_position.rounded();
     if (const tDrawingList* drawing = currentDrawing()) {
-        DrawingRenderer renderer(*drawing);
-        const DrawingPlacement placement = drawingPlacement(m_position.rounded());
-        drawOnSurface(*m_surface, drawingClip(), marking,
-            [&](QPainter& painter) { return renderer.render(painter, placement, marking); });
-        return;
+        auto renderer = std::make_shared<DrawingRenderer>(*drawing);
+        const DrawingPlacement placement = drawingPlacement(at);
+        return { renderer->areaAt(placement),
+            [renderer, placement](QPainter& painter, const Ink& marking) {
+                renderer->render(painter, placement, marking);
+            } };
     }
+    const auto heading = static_cast<double>(m_heading);
+    const QRgb colour = m_pen.colour;
+    return { defaultShapeArea(at), [at, heading, colour](QPainter& painter, const Ink& marking) {
+                paintTriangle(painter, at, heading, QColor(marking.pen(colour)));
+            } };
+}
+
+void tTurtle::stamp()
+{
+    const Ink marking = ink();
+    const ShapePainting shape = shapePainting();
     drawOnSurface(*m_surface, drawingClip(), marking, [&](QPainter& painter) {
-        paintTriangle(painter, m_position.rounded(), static_cast<double>(m_heading),
-            QColor(marking.pen(m_pen.colour)));
-        return shapeRectangle();
+        shape.paint(painter, marking);
+        return shape.area;
     });
+}
+
+tLogoImage* tTurtle::shapeImage()
+{
+    const ShapePainting shape = shapePainting();
+    PictureRef picture = paintedPicture(
+        shape.area, m_position.rounded(), [&](QPainter& painter) { shape.paint(painter, Ink {}); });
+    return new tLogoImage({ makeFrame({ std::move(picture) }) }, { .style = FrameStyle::Frame });
 }
 
 // With "transparentClick" on, a click where the shape is transparent reaches what lies under it.

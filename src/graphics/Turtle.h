@@ -12,6 +12,7 @@
 #include "graphics/DrawingRenderer.h"
 #include "graphics/Ink.h"
 #include "graphics/LogoGraphic.h"
+#include "graphics/LogoImage.h"
 #include "graphics/PixelRange.h"
 #include "graphics/ShownShape.h"
 #include "graphics/Surface.h"
@@ -23,6 +24,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +103,9 @@ public:
     // Paints the shape as it is now shown into the surface's background, in the pen's mode,
     // clipped to the range.
     void stamp();
+    // The shape as it is shown now, as an image of one picture whose hot spot is the turtle's
+    // position.
+    tLogoImage* shapeImage();
     // The pixel of the surface under the turtle; the background colour off the surface.
     QRgb colourUnder() const;
 
@@ -157,6 +162,12 @@ private:
     // The drawing list of a vector shape's current step, or none.
     const tDrawingList* currentDrawing() const;
     DrawingPlacement drawingPlacement(QPoint at) const;
+    // The shape as it is shown now: where it lies and how to paint it there in an ink.
+    struct ShapePainting {
+        QRect area;
+        std::function<void(QPainter&, const Ink&)> paint;
+    };
+    ShapePainting shapePainting();
     // "onCollide" when a sensitive, shown turtle comes to overlap another sensitive one.
     void raiseCollision();
 
