@@ -5,6 +5,7 @@
 #include "controls/MenuCommands.h"
 #include "controls/PageObject.h"
 #include "controls/QtMainThread.h"
+#include "controls/Selection.h"
 #include "graphics/WidgetText.h"
 #include "localization/EventCodes.h"
 #include "localization/NameCodes.h"
@@ -79,6 +80,8 @@ void tSplitwindow::destroy()
     m_closing = true;
     // The menu's commands may hold the window itself, as the object that set the menu.
     m_menuCommands.reset();
+    // A selection floats over one of the window's pages.
+    Selection::instance().discard();
     keptProperties.clear();
     tcontainerobject::destroy();
     if (theMainWindow == this)

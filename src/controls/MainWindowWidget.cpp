@@ -1,12 +1,18 @@
 #include "controls/MainWindowWidget.h"
 
+#include "controls/SelectionKeys.h"
+
 #include <QMenuBar>
 
 #include <algorithm>
 
 namespace velmora {
 
-MainWindowWidget::MainWindowWidget() { setAutoFillBackground(true); }
+MainWindowWidget::MainWindowWidget()
+{
+    setAutoFillBackground(true);
+    new SelectionKeys(this);
+}
 
 void MainWindowWidget::showPage(QWidget* page)
 {

@@ -1,6 +1,7 @@
 // MainWindowWidget: the program's main window, showing one page at a time below its menu bar, if
 // it has one. A page smaller than the room left is centred in it, each axis on its own; a larger
-// one starts at the room's top-left corner.
+// one starts at the room's top-left corner. While the program has a selection, it gets every key
+// first (SelectionKeys).
 #pragma once
 
 #include "controls/MenuActions.h"

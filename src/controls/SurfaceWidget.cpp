@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "controls/QtMainThread.h"
+#include "controls/Selection.h"
 #include "graphics/WidgetText.h"
 #include "processes/InterpreterLock.h"
 
@@ -159,10 +160,20 @@ void SurfaceWidget::noteMouseAt(QPoint at)
     }
 }
 
+bool SurfaceWidget::pressSelection(QMouseEvent* event)
+{
+    Selection& selection = Selection::instance();
+    if (event->button() != Qt::LeftButton || !selection.exists())
+        return false;
+    HeldLock interpreter;
+    return selection.press(
+        *m_surface, pixelOf(event), event->modifiers().testFlag(Qt::ControlModifier));
+}
+
 void SurfaceWidget::mousePressEvent(QMouseEvent* event)
 {
     noteMouseAt(pixelOf(event));
-    if (pressTool(event))
+    if (pressSelection(event) || pressTool(event))
         return;
     HeldLock interpreter;
     const std::shared_ptr<tLogoGrObject> target = targetAt(pixelOf(event));
@@ -179,6 +190,8 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     noteMouseAt(pixelOf(event));
     HeldLock interpreter;
+    if (event->button() == Qt::LeftButton && Selection::instance().release())
+        return;
     if (m_toolInput.drawing() && event->button() == Qt::LeftButton) {
         m_sprayTimer.stop();
         m_toolInput.release(pixelOf(event));
@@ -199,6 +212,8 @@ void SurfaceWidget::mouseMoveEvent(QMouseEvent* event)
     m_surface->setMouseOver(true);
     noteMouseAt(pixelOf(event));
     HeldLock interpreter;
+    if (Selection::instance().drag(pixelOf(event)))
+        return;
     if (m_toolInput.drawing()) {
         m_toolInput.move(pixelOf(event));
         return;

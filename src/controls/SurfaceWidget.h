@@ -4,7 +4,8 @@
 // graphic part, with the click and the release that follow; a move without a button to what lies
 // under the mouse, which is entered and left as the mouse goes, or as what lies under a resting
 // mouse moves. A resting mouse shows the hint of what lies under it. While the program has given
-// the surface a drawing tool, the left button draws with it instead.
+// the surface a drawing tool, the left button draws with it instead; the selection's frame takes
+// the left button before either.
 #pragma once
 
 #include "controls/SurfaceToolInput.h"
@@ -48,6 +49,8 @@ private:
     // once a frame, when `m_frame` runs out.
     void takeChanges();
     void recheckMouse();
+    // A left press on the selection's frame is the selection's; whether it was.
+    bool pressSelection(QMouseEvent* event);
     // The left button draws with the surface's tool, when it has one; a right press puts the
     // tool down. Whether the press was the tool's.
     bool pressTool(QMouseEvent* event);

@@ -5,6 +5,7 @@
 #include "controls/PageObject.h"
 #include "controls/PaneObject.h"
 #include "controls/PanePrimitives.h"
+#include "controls/SelectionPrimitives.h"
 #include "controls/WindowPrimitives.h"
 #include "core/MainObj.h"
 #include "graphics/ImageOperations.h"
@@ -133,6 +134,7 @@ tSplitwindow& makeStartingWindow(tMainLogoObject& main, ProcessStart& commandLin
     static const WindowKind windowKind;
     static const PaneKind paneKind;
     startImages(main);
+    registerSelectionEnding(main);
     tmultiobject& turtleClass = makeTurtleClass(main);
     tmultiobject& pageClass = makePrototype(main, "page", pageKind);
     registerPagePrimitives(pageClass);

@@ -7,6 +7,7 @@
 #include "controls/PageObject.h"
 #include "controls/PicturePrimitives.h"
 #include "controls/ScreenPointPrimitives.h"
+#include "controls/SelectionPrimitives.h"
 #include "controls/TurtleListPrimitives.h"
 #include "controls/WindowCommandPrimitives.h"
 #include "graphics/PenInputs.h"
@@ -210,6 +211,7 @@ void registerSurfacePrimitives(tmultiobject& surfaceClass)
     registerPrimitives(surfaceClass.procTable(), &surfaceClass, surfaceRows);
     registerBackgroundPrimitives(surfaceClass);
     registerPicturePrimitives(surfaceClass);
+    registerSelectionPrimitives(surfaceClass);
     registerTurtleListPrimitives(surfaceClass);
     registerScreenPointPrimitives(surfaceClass);
 }

@@ -46,14 +46,16 @@ QImage pixelsToDraw(const tLogoPicture& picture, std::optional<QRgb> tint, QRgb 
     return pixels;
 }
 
-tLogoImage* captureSurface(Surface& surface, QRect area, int32_t mode)
+QRect captureArea(const Surface& surface, QRect area, int32_t mode)
 {
     area = area.normalized() & surface.bounds();
-    if (area.isEmpty()) {
-        if (mode & capture::emptyStaysEmpty)
-            return new tLogoImage;
-        area = surface.bounds();
-    }
+    if (area.isEmpty() && !(mode & capture::emptyStaysEmpty))
+        return surface.bounds();
+    return area;
+}
+
+PictureRef capturePicture(Surface& surface, const QRect& area, int32_t mode)
+{
     QImage pixels;
     {
         std::lock_guard hold(surface.lock());
@@ -73,8 +75,16 @@ tLogoImage* captureSurface(Surface& surface, QRect area, int32_t mode)
     const QPoint hotSpot = (mode & capture::hotSpotAtCorner)
         ? QPoint(0, 0)
         : QPoint(pixels.width() / 2, pixels.height() / 2);
-    PictureRef picture = makePicture(std::move(pixels), std::move(mask), hotSpot, 0);
-    return new tLogoImage({ makeFrame({ std::move(picture) }) }, { .style = FrameStyle::Frame });
+    return makePicture(std::move(pixels), std::move(mask), hotSpot, 0);
+}
+
+tLogoImage* captureSurface(Surface& surface, QRect area, int32_t mode)
+{
+    area = captureArea(surface, area, mode);
+    if (area.isEmpty())
+        return new tLogoImage;
+    return new tLogoImage(
+        { makeFrame({ capturePicture(surface, area, mode) }) }, { .style = FrameStyle::Frame });
 }
 
 void drawPicture(Surface& surface, const tLogoPicture& picture, const QRect& target)

@@ -32,7 +32,12 @@ namespace capture {
 // transparency, so that stretching the one image stretches both alike.
 QImage pixelsToDraw(const tLogoPicture& picture, std::optional<QRgb> tint = {}, QRgb pen = 0);
 
-// The pixels of `area` (clamped to the background) as an image of one frame of one picture.
+// The area a capture takes: `area` clamped to the background; an area with nothing of the
+// background in it is the whole background, unless the mode keeps it empty.
+QRect captureArea(const Surface& surface, QRect area, int32_t mode);
+// The pixels of `area`, which lies inside the background, as a picture.
+PictureRef capturePicture(Surface& surface, const QRect& area, int32_t mode);
+// The pixels of the capture's area as an image of one frame of one picture.
 tLogoImage* captureSurface(Surface& surface, QRect area, int32_t mode);
 
 // Draws the picture stretched into `target` (pixels, normalized), clipped to the background.

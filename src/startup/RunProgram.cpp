@@ -6,6 +6,7 @@
 // The window thread runs Qt's event loop; the program's lines run in the command line of a session
 // on a thread of their own, as the console runs them, with the main window as the object they run
 // as and its first page's turtle addressed. Printed text goes to the standard output.
+#include "controls/ImageClipboard.h"
 #include "controls/MainWindowObject.h"
 #include "controls/QtMainThread.h"
 #include "controls/WindowClasses.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv)
     QtMainThread windowThread;
     QtLabelMeasure labelMeasure;
     const auto measureInstallation = labelMeasureService().install(labelMeasure);
+    installClipboardImages();
     ProgramRun program(*options, windowThread);
     std::thread session([&] { program.run(input); });
 

@@ -2,6 +2,7 @@
 // from the window thread through the graphic part to a Logo process that prints.
 #include "core/EngineStartup.h"
 
+#include "MouseEvents.h"
 #include "TestApplication.h"
 #include "WindowSession.h"
 
@@ -12,34 +13,6 @@
 
 namespace velmora {
 namespace {
-
-    // A press or a release of a button, with keys held.
-    void sendButton(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-        Qt::KeyboardModifiers keys)
-    {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), button,
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), keys);
-        QCoreApplication::sendEvent(widget, &event);
-    }
-
-    // A press or a release of the left button.
-    void sendMouse(QWidget* widget, QEvent::Type type, QPoint at)
-    {
-        sendButton(widget, type, at, Qt::LeftButton, Qt::NoModifier);
-    }
-
-    void moveMouse(QWidget* widget, QPoint at, Qt::MouseButtons buttons)
-    {
-        QMouseEvent move(
-            QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &move);
-    }
-
-    void click(QWidget* widget, QPoint at)
-    {
-        sendMouse(widget, QEvent::MouseButtonPress, at);
-        sendMouse(widget, QEvent::MouseButtonRelease, at);
-    }
 
     const QPoint pageCentre(398, 249);
 
