@@ -1,6 +1,6 @@
 #include "controls/Selection.h"
 
-#include "controls/ImageClipboard.h"
+#include "graphics/ImageClipboard.h"
 #include "graphics/ImageInfo.h"
 #include "graphics/SurfacePictures.h"
 

@@ -1,10 +1,12 @@
 #include "core/EngineStartup.h"
 
+#include "core/FileNames.h"
 #include "core/ListOperations.h"
 #include "core/Options.h"
 #include "core/WordOperations.h"
 #include "interpreter/ClassTables.h"
 #include "interpreter/SystemCodes.h"
+#include "localization/DictionarySources.h"
 #include "localization/LanguageDictionary.h"
 #include "localization/NameCodes.h"
 #include "localization/NameComparison.h"
@@ -27,6 +29,7 @@ bool startEngine(std::string_view language)
     registerListOperations(ClassTables::instance());
     resetOptions(OptionsReset::EngineStart);
     SystemCodes::intern();
+    FileNames::instance().start(programFolder().string());
     return true;
 }
 

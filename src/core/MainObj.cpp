@@ -12,6 +12,7 @@
 #include "core/ListPrimitives.h"
 #include "core/NamePrimitives.h"
 #include "core/OptionPrimitives.h"
+#include "core/PathPrimitives.h"
 #include "core/PrintPrimitives.h"
 #include "core/ProcessPrimitives.h"
 #include "core/PropertyListPrimitives.h"
@@ -60,6 +61,7 @@ void tMainLogoObject::registerPrimitives()
     registerListPrimitives(procTable(), this);
     registerOptionPrimitives(procTable(), this);
     registerTextFilePrimitives(procTable(), this);
+    registerPathPrimitives(procTable(), this);
     registerKeyPrimitives(procTable(), this);
     registerWorkspacePrimitives(procTable(), this);
     registerColourPrimitives(procTable(), this);

@@ -49,16 +49,14 @@ namespace {
         { ".planned", 0 }, { "toscreen", 1 }, { "toobject", 1 }, { "toabsolute", 1 },
         { "tocartesian", 1 }, { "mousepos", 0 }, { "setmousepos", 1 }, { "setmousecursor", 1 },
         { "activetoolbutton?", 0 },
-        // Projects, image files and search paths.
+        // Projects and image files.
         { "loadproject", 1 }, { "eraseall", 0 }, { "save", 1 }, { ".save", 1 }, { "load", 1 },
         { ".load", 1 }, { "saveforweb", 1 }, { "unpackwebproject", 1 }, { ".donotsave", 1 },
         { ".donotsaveproc", 1 }, { ".donotsaveevent", 1 }, { ".donotsavevar", 1 },
         { ".donotsaveallvars", 0 }, { ".changed?", 0 }, { ".setchanged", 1 },
         { "loadimage", 1 }, { "loadbitmap", 1 }, { ".loadimage", 1 }, { ".setloadimage", 1 },
         { ".setsaveoptions", 1 }, { "loadimagelist", 1 }, { "saveimage", 2 },
-        { "savebitmap", 2 }, { "appendimage", 2 }, { "savetable", 1 }, { "expandfilename", 1 },
-        { "folderlist", 1 }, { "reducepath", 2 }, { "loadpath", 0 }, { "filelist", 1 },
-        { "setpath", 1 }, { "path", 0 },
+        { "savebitmap", 2 }, { "appendimage", 2 },
         // Sound and media.
         { "playwave", 1 }, { "play", 1 }, { "mci", 1 }, { "note", 2 }, { "rest", 1 },
         { "setinstrument", 1 }, { "playfile", 1 }, { "openvideo", 3 }, { "closevideo", 1 },

@@ -2,6 +2,7 @@
 
 #include "core/MainObj.h"
 #include "graphics/ImageBuilders.h"
+#include "graphics/ImageFilePrimitives.h"
 #include "graphics/ImageOperationRows.h"
 #include "interpreter/ClassTables.h"
 
@@ -17,6 +18,7 @@ void startImages(tMainLogoObject& main)
 {
     registerImageOperations(ClassTables::instance());
     registerImageBuilders(main.procTable(), &main);
+    registerImageFilePrimitives(main.procTable(), &main);
 }
 
 } // namespace velmora

@@ -6,12 +6,12 @@
 // The window thread runs Qt's event loop; the program's lines run in the command line of a session
 // on a thread of their own, as the console runs them, with the main window as the object they run
 // as and its first page's turtle addressed. Printed text goes to the standard output.
-#include "controls/ImageClipboard.h"
 #include "controls/MainWindowObject.h"
 #include "controls/QtMainThread.h"
 #include "controls/WindowClasses.h"
 #include "core/EngineStartup.h"
 #include "core/LabelMeasure.h"
+#include "graphics/ImageClipboard.h"
 #include "graphics/LabelText.h"
 #include "processes/AllThreads.h"
 #include "processes/lThread.h"

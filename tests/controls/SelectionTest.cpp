@@ -1,7 +1,7 @@
 // A selection floating over the page, handled by the user: its frame dragged and resized with the
 // mouse, and ended or copied with keys given to the window as Qt events.
-#include "controls/ImageClipboard.h"
 #include "core/EngineStartup.h"
+#include "graphics/ImageClipboard.h"
 
 #include "MouseEvents.h"
 #include "WindowSession.h"

@@ -1,4 +1,4 @@
-#include "controls/ImageClipboard.h"
+#include "graphics/ImageClipboard.h"
 
 #include "graphics/ByteReader.h"
 #include "graphics/ImageLoading.h"
