@@ -4,11 +4,22 @@
 #include "graphics/PictureFiles.h"
 #include "values/Errors.h"
 
+#include <QImageReader>
+
 #include <array>
 #include <cstdlib>
 #include <string_view>
 
 using namespace velmora;
+
+// A few bytes of header can ask Qt for a canvas of hundreds of megabytes, which it allocates and
+// fills before the data runs out; at the player's limit such inputs take most of the run's time.
+// A smaller limit keeps every reader's path, at pictures of up to 2048 by 2048.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    QImageReader::setAllocationLimit(16);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
