@@ -82,7 +82,7 @@ namespace {
         return !endsWithSeparator(candidate) || folderExists(candidate);
     }
 
-    std::string applicationDataFolder()
+    std::string xdgApplicationDataFolder()
     {
         if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
             return std::string(data) + "/velmora/";
@@ -124,6 +124,13 @@ std::array<std::vector<std::string>, fileKindCount>& FileNames::searchLists() co
 const std::vector<std::string>& FileNames::searchList(int32_t kind) const
 {
     return searchLists()[kind];
+}
+
+void FileNames::setApplicationDataFolder(std::string folder)
+{
+    if (!folder.empty() && !endsWithSeparator(folder))
+        folder += '/';
+    m_applicationDataFolder = std::move(folder);
 }
 
 void FileNames::setProjectFolder(std::string folder)
@@ -182,7 +189,9 @@ std::string FileNames::replaceMarker(const std::string& candidate, bool searchin
     case programMarker:
         return m_programFolder + rest;
     case applicationDataMarker:
-        return applicationDataFolder() + rest;
+        return (m_applicationDataFolder.empty() ? xdgApplicationDataFolder()
+                                                : m_applicationDataFolder)
+            + rest;
     default:
         return candidate;
     }

@@ -44,6 +44,9 @@ public:
     void start(std::string programFolder);
     // Ends with a separator, or is empty when no project has been loaded.
     void setProjectFolder(std::string folder);
+    // The user's application-data folder, which the window programs take from the platform;
+    // until then the one the XDG base directories give.
+    void setApplicationDataFolder(std::string folder);
     const std::string& programFolder() const { return m_programFolder; }
     const std::string& projectFolder() const { return m_projectFolder; }
 
@@ -68,6 +71,7 @@ private:
     bool m_started = false;
     std::string m_programFolder;
     std::string m_projectFolder;
+    std::string m_applicationDataFolder;
     mutable std::array<std::vector<std::string>, fileKindCount> m_searchLists;
     mutable bool m_listsBuilt = false;
 };

@@ -10,6 +10,7 @@
 #include "controls/QtMainThread.h"
 #include "controls/WindowClasses.h"
 #include "core/EngineStartup.h"
+#include "core/FileNames.h"
 #include "core/LabelMeasure.h"
 #include "graphics/ImageClipboard.h"
 #include "graphics/LabelText.h"
@@ -20,6 +21,7 @@
 #include "startup/ConsoleText.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -157,6 +159,8 @@ int main(int argc, char** argv)
     if (options->offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The application-data folder is named after the application, whichever program runs it.
+    QApplication::setApplicationName("velmora");
     if (!startEngine(options->language)) {
         std::fprintf(stderr, "Language %s not available\n", options->language.c_str());
         return 2;
@@ -165,6 +169,8 @@ int main(int argc, char** argv)
     QtLabelMeasure labelMeasure;
     const auto measureInstallation = labelMeasureService().install(labelMeasure);
     installClipboardImages();
+    FileNames::instance().setApplicationDataFolder(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     ProgramRun program(*options, windowThread);
     std::thread session([&] { program.run(input); });
 
