@@ -15,10 +15,12 @@
 #include "graphics/ImageClipboard.h"
 #include "graphics/LabelText.h"
 #include "processes/AllThreads.h"
+#include "processes/ProcessThreadPool.h"
 #include "processes/lThread.h"
 #include "startup/ConsoleCommander.h"
 #include "startup/ConsoleSession.h"
 #include "startup/ConsoleText.h"
+#include "startup/FutexTable.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -165,6 +167,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Language %s not available\n", options->language.c_str());
         return 2;
     }
+    // The futex table grows with the processes, as the console runner's does. The threads are not
+    // kept on one CPU as there: the window thread paints while the processes draw.
+    processThreads().setGrowthHook(sizeFutexTableFor);
     QtMainThread windowThread;
     QtLabelMeasure labelMeasure;
     const auto measureInstallation = labelMeasureService().install(labelMeasure);
