@@ -13,9 +13,15 @@ void PendingPrimitives::offer(
         index(m_offers.size() - 1);
 }
 
+// Before the first lookup a settled name is only noted, with the offers made before it: indexing
+// every spelling is most of the work of a lookup-free start-up, which registers a few entries of
+// its own.
 void PendingPrimitives::settle(NameCode name)
 {
-    indexOnce();
+    if (!m_indexed) {
+        m_earlySettles.push_back({ m_offers.size(), name });
+        return;
+    }
     take(name);
 }
 
@@ -30,18 +36,31 @@ PendingPrimitives::Claimed PendingPrimitives::claim(NameCode name)
 }
 
 // Every `Replaces` offer in order, so that the last row wins a shared spelling, then the
-// `FillsGaps` offers, which only take codes still free.
+// `FillsGaps` offers, which only take codes still free. The names settled before are then taken in
+// turn, each after the offers made before it and before those made after it, as if each settle had
+// indexed what was offered up to then.
 void PendingPrimitives::indexOnce()
 {
     if (m_indexed)
         return;
     m_indexed = true;
+    const size_t before = m_earlySettles.empty() ? m_offers.size() : m_earlySettles.front().offers;
     for (Precedence precedence : { Precedence::Replaces, Precedence::FillsGaps }) {
-        for (size_t offer = 0; offer < m_offers.size(); ++offer) {
+        for (size_t offer = 0; offer < before; ++offer) {
             if (m_offers[offer].precedence == precedence)
                 index(offer);
         }
     }
+    size_t next = before;
+    for (const EarlySettle& settled : m_earlySettles) {
+        for (; next < settled.offers; ++next)
+            index(next);
+        take(settled.name);
+    }
+    for (; next < m_offers.size(); ++next)
+        index(next);
+    m_earlySettles.clear();
+    m_earlySettles.shrink_to_fit();
 }
 
 void PendingPrimitives::index(size_t offer)

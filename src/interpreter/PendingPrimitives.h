@@ -10,7 +10,8 @@
 // code then holds the row waiting under it. A row leaves its code when the code is claimed, or when
 // the table registers an entry of its own under it; from then on the table alone answers for the
 // name, so an erased or replaced entry never comes back from here. Rows offered after that first
-// time wait under their codes at once, but do not replace descriptors already made.
+// time wait under their codes at once, but do not replace descriptors already made. A name the
+// table settles before the first lookup is noted and taken when the rows are indexed.
 //
 // Like the table's lookups and registrations, everything here runs under the interpreter lock.
 #pragma once
@@ -57,8 +58,15 @@ private:
     // The row waiting under the name, which stops waiting there; none for names without one.
     Waiting take(NameCode name);
 
+    // A name settled before the first lookup, and how many offers had been made then.
+    struct EarlySettle {
+        size_t offers;
+        NameCode name;
+    };
+
     std::vector<Offer> m_offers;
     std::vector<Waiting> m_waiting; // by name code
+    std::vector<EarlySettle> m_earlySettles;
     bool m_indexed = false;
 };
 

@@ -76,5 +76,26 @@ namespace {
         EXPECT_EQ(markerOf("forward"), 2);
     }
 
+    // Entries registered before the first lookup are noted, not indexed at once: the table still
+    // answers as if the rows offered up to each registration had been indexed then.
+    TEST_F(PendingPrimitivesTest, EntriesRegisteredBeforeAnyLookupSettleTheRowsOfferedBefore)
+    {
+        static constexpr PrimitiveRow first[] = { row("print", 1), row("forward", 2) };
+        static constexpr PrimitiveRow later[] = { row("print", 7), row("show", 3) };
+        table.registerDesc(new tProcDesc(code("fd"), 6, false, etFun));
+        registerPrimitives(table, nullptr, first);
+        table.registerDesc(new tProcDesc(code("pr"), 5, false, etFun));
+        registerPrimitives(table, nullptr, later);
+        EXPECT_EQ(markerOf("pr"), 5);
+        EXPECT_EQ(markerOf("print"), 7);
+        EXPECT_EQ(markerOf("show"), 3);
+        EXPECT_EQ(markerOf("fd"), 6);
+        // The row offered after the registration waits under its spelling; the one before is gone.
+        table.erase(code("pr"));
+        EXPECT_EQ(markerOf("pr"), 7);
+        table.erase(code("fd"));
+        EXPECT_EQ(markerOf("fd"), 2);
+    }
+
 } // namespace
 } // namespace velmora
