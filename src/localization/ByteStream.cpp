@@ -74,4 +74,12 @@ int64_t seekTarget(int64_t position, int64_t size, int64_t offset, SeekOrigin or
     return base + offset;
 }
 
+int64_t seekPosition(size_t& position, int64_t size, int64_t offset, SeekOrigin origin)
+{
+    const int64_t target = seekTarget(static_cast<int64_t>(position), size, offset, origin);
+    if (target >= 0)
+        position = static_cast<size_t>(target);
+    return target;
+}
+
 } // namespace velmora

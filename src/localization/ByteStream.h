@@ -47,5 +47,8 @@ std::optional<std::string> readToEnd(ByteStream& stream);
 
 // The position a seek asks for, or -1 when it falls outside 0..size.
 int64_t seekTarget(int64_t position, int64_t size, int64_t offset, SeekOrigin origin);
+// A seek in a stream that keeps its own position: moves it to the target, if any; answers as
+// `seek` does.
+int64_t seekPosition(size_t& position, int64_t size, int64_t offset, SeekOrigin origin);
 
 } // namespace velmora

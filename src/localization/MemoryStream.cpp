@@ -26,10 +26,7 @@ int64_t MemoryStream::write(std::span<const uint8_t> bytes)
 
 int64_t MemoryStream::seek(int64_t offset, SeekOrigin origin)
 {
-    const int64_t target = seekTarget(static_cast<int64_t>(m_position), size(), offset, origin);
-    if (target >= 0)
-        m_position = static_cast<size_t>(target);
-    return target;
+    return seekPosition(m_position, size(), offset, origin);
 }
 
 } // namespace velmora

@@ -6,25 +6,15 @@
 // bytes present, so a damaged block can be read safely.
 #pragma once
 
-#include "localization/ByteStream.h"
+#include "localization/SpanStream.h"
 
 #include <vector>
 
 namespace velmora {
 
-class tObjStream final : public ByteStream {
+class tObjStream final : public SpanStream {
 public:
     explicit tObjStream(std::span<const uint8_t> block);
-
-    int64_t read(std::span<uint8_t> buffer) override;
-    // Always -1: the block is read-only.
-    int64_t write(std::span<const uint8_t> bytes) override;
-    int64_t seek(int64_t offset, SeekOrigin origin) override;
-    int64_t size() override { return static_cast<int64_t>(m_bytes.size()); }
-
-private:
-    std::span<const uint8_t> m_bytes;
-    size_t m_position = 0;
 };
 
 // A block that tObjStream reads back as bytes: the length, then the bytes.

@@ -1,8 +1,5 @@
 #include "startup/Exe2MemStream.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -40,8 +37,8 @@ MappedFile::~MappedFile()
 }
 
 tExe2MemStream::tExe2MemStream(std::shared_ptr<const MappedFile> file)
-    : m_file(std::move(file))
-    , m_bytes(m_file->bytes())
+    : SpanStream(file->bytes())
+    , m_file(std::move(file))
 {
 }
 
@@ -53,29 +50,12 @@ tExe2MemStream::tExe2MemStream(
     const std::span<const uint8_t> whole = m_file->bytes();
     if (member.offset > whole.size() || member.size > whole.size() - member.offset)
         throw ContainerError("exe stream not found");
-    m_bytes = whole.subspan(member.offset, member.size);
-}
-
-int64_t tExe2MemStream::read(std::span<uint8_t> buffer)
-{
-    const size_t count = std::min(buffer.size(), m_bytes.size() - m_position);
-    if (count > 0)
-        std::memcpy(buffer.data(), m_bytes.data() + m_position, count);
-    m_position += count;
-    return static_cast<int64_t>(count);
+    setBytes(whole.subspan(member.offset, member.size));
 }
 
 int64_t tExe2MemStream::write(std::span<const uint8_t>)
 {
     throw ContainerError("Cannot write to internal stream");
-}
-
-int64_t tExe2MemStream::seek(int64_t offset, SeekOrigin origin)
-{
-    const int64_t target = seekTarget(static_cast<int64_t>(m_position), size(), offset, origin);
-    if (target >= 0)
-        m_position = static_cast<size_t>(target);
-    return target;
 }
 
 } // namespace velmora

@@ -6,7 +6,7 @@
 // is refused with the stream error "Cannot write to internal stream".
 #pragma once
 
-#include "localization/ByteStream.h"
+#include "localization/SpanStream.h"
 #include "startup/ContainerDirectory.h"
 
 #include <memory>
@@ -33,26 +33,18 @@ private:
     size_t m_size = 0;
 };
 
-class tExe2MemStream final : public ByteStream {
+class tExe2MemStream final : public SpanStream {
 public:
     // The whole file.
     explicit tExe2MemStream(std::shared_ptr<const MappedFile> file);
     // One member of it.
     tExe2MemStream(std::shared_ptr<const MappedFile> file, const ContainerMember& member);
 
-    int64_t read(std::span<uint8_t> buffer) override;
     // Throws: a member is never written.
     int64_t write(std::span<const uint8_t> bytes) override;
-    int64_t seek(int64_t offset, SeekOrigin origin) override;
-    int64_t size() override { return static_cast<int64_t>(m_bytes.size()); }
-
-    // The bytes the stream reads, in the mapping.
-    std::span<const uint8_t> bytes() const { return m_bytes; }
 
 private:
     std::shared_ptr<const MappedFile> m_file;
-    std::span<const uint8_t> m_bytes;
-    size_t m_position = 0;
 };
 
 } // namespace velmora

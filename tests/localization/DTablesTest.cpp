@@ -74,6 +74,8 @@ namespace {
         // bytes are left; the rest of the text a byte at a time. The comment line of blanks at the
         // end keeps every line before it in blocks.
         const std::string tail = "\n;" + std::string(20, ' ') + "\n";
+        // The value before the CR LF of two cases.
+        const std::string thirteen(13, 'V');
         const LookupCase cases[] = {
             { "key lowered across blocks", "[s]\nAbcdefghijklmnopQRSTUVWXYZ = v" + tail, "s",
                 "abcdefghijklmnopqrstuvwxyz", "v" },
@@ -86,10 +88,10 @@ namespace {
                 "VALUE" },
             { "an equals sign on the next line is not this line's", "[s]\nKey\n=Value" + tail, "s",
                 "key", std::nullopt },
-            { "CR LF split between blocks", "[s]\r\nk=" + std::string(13, 'V') + "\r\nj=w" + tail,
-                "s", "j", "w" },
-            { "the line before the CR LF", "[s]\r\nk=" + std::string(13, 'V') + "\r\nj=w" + tail,
-                "s", "k", std::string(13, 'V') },
+            { "CR LF split between blocks", "[s]\r\nk="s + thirteen + "\r\nj=w" + tail, "s", "j",
+                "w" },
+            { "the line before the CR LF", "[s]\r\nk="s + thirteen + "\r\nj=w" + tail, "s", "k",
+                thirteen },
             { "a section line in a block", "[  Long Section Name  ]\nk=v" + tail,
                 "long section name", "k", "v" },
             { "accented capitals are not letters", "[s]\n\xC1" + std::string(15, 'B') + "=v" + tail,
