@@ -19,8 +19,11 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== thread sanitizer"
 # The recursion and nesting scripts nest 10,000 calls and more: deeper than the thread sanitizer
-# can record. The window tests let Qt's own threads be (tests/CMakeLists.txt says how).
+# can record. The golden scripts carried into the other languages run the engine as the English
+# ones do: under the thread sanitizer they would add minutes and no thread that the English runs
+# leave out. The window tests let Qt's own threads be (tests/CMakeLists.txt says how).
 bash "$root/tools/build.sh" build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=thread \
     -DVELMORA_BENCH=OFF
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    ctest --test-dir "$root/build-tsan" --output-on-failure --parallel "$jobs" -E "recursion|nesting"
+    ctest --test-dir "$root/build-tsan" --output-on-failure --parallel "$jobs" \
+    -E "recursion|nesting|TranslatedGoldenScript"
