@@ -31,8 +31,6 @@ namespace expansion {
 constexpr int32_t fileKindCount = 9;
 constexpr int32_t generalFiles = 0;
 constexpr int32_t projectFiles = 1;
-constexpr int32_t imageFiles = 4;
-constexpr int32_t textFiles = 6;
 
 class FileNames {
 public:

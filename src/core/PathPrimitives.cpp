@@ -105,7 +105,6 @@ namespace {
     // A table goes nowhere: to the clipboard nothing is written, to a file error 51.
     tlogoobject* primSaveTable(tlogoobject*, tlogoobject* name)
     {
-        FileNames::instance().expand(textFiles, nameText(name), 0);
         if (!namesClipboard(name))
             throw eLogoException(erNoSave, name);
         return nullptr;
