@@ -12,6 +12,7 @@
 #include "core/ListPrimitives.h"
 #include "core/NamePrimitives.h"
 #include "core/OptionPrimitives.h"
+#include "core/DialogPrimitives.h"
 #include "core/PathPrimitives.h"
 #include "core/PrintPrimitives.h"
 #include "core/ProcessPrimitives.h"
@@ -62,6 +63,7 @@ void tMainLogoObject::registerPrimitives()
     registerOptionPrimitives(procTable(), this);
     registerTextFilePrimitives(procTable(), this);
     registerPathPrimitives(procTable(), this);
+    registerDialogPrimitives(procTable(), this);
     registerKeyPrimitives(procTable(), this);
     registerWorkspacePrimitives(procTable(), this);
     registerColourPrimitives(procTable(), this);

@@ -35,6 +35,14 @@ public:
 
     PropertyLists& propertyLists() { return m_propertyLists; }
 
+    // What the dialogs showed last, which the next ones show when they are not told.
+    struct DialogMemory {
+        std::string boxCaption; // of the last message box or question box
+        std::string prompt; // of the last input box
+        std::string answer; // typed into the last input box
+    };
+    DialogMemory& dialogMemory() { return m_dialogMemory; }
+
     // The print family's output: into the open redirection, else to the process's commander.
     void writeOutput(std::string_view text);
     // "printto": a clipboard buffer becomes the redirection, closing any previous one.
@@ -47,6 +55,7 @@ private:
 
     std::vector<Timer> m_timers;
     PropertyLists m_propertyLists;
+    DialogMemory m_dialogMemory;
     std::optional<std::string> m_clipboardBuffer;
 };
 

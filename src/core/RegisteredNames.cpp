@@ -61,9 +61,8 @@ namespace {
         { "playwave", 1 }, { "play", 1 }, { "mci", 1 }, { "note", 2 }, { "rest", 1 },
         { "setinstrument", 1 }, { "playfile", 1 }, { "openvideo", 3 }, { "closevideo", 1 },
         // Speech, dialogs, choosers, web, printing and ports.
-        { "say", 1 }, { "setvoice", 1 }, { "voiceChooser", 0 }, { "dialogbox", 1 },
-        { "messagebox", 1 }, { "edit", 1 }, { "chooser", 1 }, { "setbuttons", 1 },
-        { "buttons", 0 }, { "readlistdialog", 0 }, { "readworddialog", 0 }, { "popup", 2 },
+        { "say", 1 }, { "setvoice", 1 }, { "voiceChooser", 0 }, { "edit", 1 }, { "chooser", 1 },
+        { "setbuttons", 1 }, { "buttons", 0 }, { "popup", 2 },
         { "openchooser", 3 }, { "savechooser", 3 }, { "savehtmlchooser", 3 },
         { "URLchooser", 1 }, { "colourchooser", 1 }, { "savepicturechooser", 1 },
         { "loadpicturechooser", 1 }, { "loadpicturechooser1", 1 }, { "loadimagechooser", 1 },

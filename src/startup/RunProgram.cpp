@@ -7,6 +7,7 @@
 // on a thread of their own, as the console runs them, with the main window as the object they run
 // as and its first page's turtle addressed. Printed text goes to the standard output.
 #include "controls/MainWindowObject.h"
+#include "controls/QtDialogs.h"
 #include "controls/QtMainThread.h"
 #include "controls/WindowClasses.h"
 #include "core/EngineStartup.h"
@@ -174,6 +175,11 @@ int main(int argc, char** argv)
     QtLabelMeasure labelMeasure;
     const auto measureInstallation = labelMeasureService().install(labelMeasure);
     installClipboardImages();
+    // Real dialogs where a person can answer them; otherwise the engine's scripted ones.
+    QtDialogs dialogs;
+    std::optional<PlatformService<Idialogs>::Installation> dialogsInstallation;
+    if (QGuiApplication::platformName() != "offscreen" && dialogAnswersOfEnvironment().empty())
+        dialogsInstallation.emplace(dialogsService(), dialogs);
     FileNames::instance().setApplicationDataFolder(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     ProgramRun program(*options, windowThread);

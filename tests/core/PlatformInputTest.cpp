@@ -1,7 +1,9 @@
-// Key input and the clipboard through their platform interfaces: keys fed into the key buffer
-// reach "key", "readkey" and "readchar"; a wait on an empty buffer ends when a key arrives; text
-// primitives use whichever clipboard is installed.
+// Key input, the clipboard and dialogs through their platform interfaces: keys fed into the key
+// buffer reach "key", "readkey" and "readchar"; a wait on an empty buffer ends when a key arrives;
+// text primitives use whichever clipboard is installed; the dialog primitives show what they are
+// given or what the last dialog showed, and output the answers.
 #include "core/Clipboard.h"
+#include "core/Dialogs.h"
 #include "core/EngineStartup.h"
 #include "core/KeyBuffer.h"
 #include "startup/ConsoleSession.h"
@@ -245,6 +247,44 @@ namespace {
         EXPECT_EQ(runLines({ "show loadtext \"clipboard" }), "[one two three four]\r\n");
         runLines({ "savetext \"clipboard [a [b c]]", "appendtext \"clipboard 7" });
         EXPECT_EQ(clipboard.content, "a\r\nb c\r\n7");
+    }
+
+    TEST(Dialogs, AnswersComeBackAndTheLastDialogIsRemembered)
+    {
+        ScriptedDialogs dialogs({ "no", "hello", "a [b c]", "\x18", "ok" });
+        const auto installed = dialogsService().install(dialogs);
+        EXPECT_EQ(runLines({ "print dialogbox \"|Save it?|", "print readworddialog",
+                      "show (readlistdialog \"|Your list| \"Lists)", "show readworddialog",
+                      "(messagebox \"done \"Title)", "(messagebox \"a \"b \"c \"d)" }),
+            "7\r\nhello\r\n[a [b c]]\r\n\r\nerror 38\r\n");
+        const std::vector<ScriptedDialogs::Shown>& shown = dialogs.shown();
+        ASSERT_EQ(shown.size(), 5u);
+        // A question box with Yes and No buttons and a question icon, without a caption at first.
+        EXPECT_EQ(shown[0].caption, "");
+        EXPECT_EQ(shown[0].detail, "36");
+        // The first input box: an empty prompt, the program's caption and an empty line; the
+        // next shows the text typed into it, and the prompt given to it is kept.
+        EXPECT_EQ(shown[1].text, "");
+        EXPECT_EQ(shown[1].caption, "Velmora Logo");
+        EXPECT_EQ(shown[1].detail, "");
+        EXPECT_EQ(shown[2].detail, "hello");
+        EXPECT_EQ(shown[2].caption, "Lists");
+        EXPECT_EQ(shown[3].text, "Your list");
+        EXPECT_EQ(shown[3].detail, "a [b c]");
+        EXPECT_EQ(shown[4].caption, "Title");
+        EXPECT_EQ(shown[4].detail, "0");
+    }
+
+    TEST(Dialogs, WithoutAnAnswerADialogIsCancelled)
+    {
+        for (int32_t style = 0; style < 6; ++style)
+            EXPECT_EQ(ScriptedDialogs().messageBox("q", "c", style),
+                std::vector<int32_t>({ 1, 2, 5, 2, 7, 2 })[static_cast<size_t>(style)])
+                << style;
+        EXPECT_EQ(ScriptedDialogs().inputBox("p", "c", "t"), std::nullopt);
+        ScriptedDialogs dialogs;
+        const auto installed = dialogsService().install(dialogs);
+        EXPECT_EQ(runLines({ "show readlistdialog", "print dialogbox \"q" }), "[]\r\n7\r\n");
     }
 
 } // namespace
