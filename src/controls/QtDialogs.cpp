@@ -86,11 +86,4 @@ std::optional<std::string> QtDialogs::inputBox(
     return engineText(typed);
 }
 
-std::optional<int32_t> QtDialogs::popupMenu(const PopupMenu& menu)
-{
-    std::optional<int32_t> chosen;
-    MainThreadCaller::current().call([&] { chosen = menu.show(); });
-    return chosen;
-}
-
 } // namespace velmora

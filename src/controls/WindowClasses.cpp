@@ -5,7 +5,6 @@
 #include "controls/PageObject.h"
 #include "controls/PaneObject.h"
 #include "controls/PanePrimitives.h"
-#include "controls/PopupPrimitive.h"
 #include "controls/SelectionPrimitives.h"
 #include "controls/WindowPrimitives.h"
 #include "core/MainObj.h"
@@ -136,7 +135,6 @@ tSplitwindow& makeStartingWindow(tMainLogoObject& main, ProcessStart& commandLin
     static const PaneKind paneKind;
     startImages(main);
     registerSelectionEnding(main);
-    registerPopupPrimitive(main);
     tmultiobject& turtleClass = makeTurtleClass(main);
     tmultiobject& pageClass = makePrototype(main, "page", pageKind);
     registerPagePrimitives(pageClass);

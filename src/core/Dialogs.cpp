@@ -100,21 +100,6 @@ std::optional<std::string> ScriptedDialogs::inputBox(
     return given;
 }
 
-std::optional<int32_t> ScriptedDialogs::popupMenu(const PopupMenu& menu)
-{
-    std::string captions;
-    for (const std::string& caption : menu.captions)
-        captions += (captions.empty() ? "" : "|") + caption;
-    m_shown.push_back({ captions, {}, {} });
-    const std::optional<std::string> given = nextAnswer("a pop-up menu");
-    if (!given)
-        return std::nullopt;
-    const auto found = std::find(menu.captions.begin(), menu.captions.end(), *given);
-    if (found == menu.captions.end())
-        return std::nullopt;
-    return static_cast<int32_t>(found - menu.captions.begin());
-}
-
 std::vector<std::string> dialogAnswersOfEnvironment()
 {
     std::vector<std::string> answers;

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,14 +37,6 @@ std::vector<int32_t> messageBoxButtons(int32_t style);
 // The answer of a box closed without a choice: Cancel where there is one, else the last button.
 int32_t cancelAnswer(int32_t style);
 
-// A pop-up menu as the dialogs see it: the captions of its entries, by entry id, which a script
-// chooses by, and the real menu, shown in the window thread.
-struct PopupMenu {
-    std::vector<std::string> captions;
-    // The id of the entry chosen; none when the menu closed without a choice.
-    std::function<std::optional<int32_t>()> show;
-};
-
 class Idialogs {
 public:
     virtual ~Idialogs() = default;
@@ -56,14 +47,11 @@ public:
     virtual std::optional<std::string> inputBox(
         const std::string& prompt, const std::string& caption, const std::string& text)
         = 0;
-    // The id of the entry chosen; none when nothing was.
-    virtual std::optional<int32_t> popupMenu(const PopupMenu& menu) = 0;
 };
 
 // Answers given in order. A message box takes an answer code or a button's name ("ok",
 // "cancel", "abort", "retry", "ignore", "yes", "no"); an input box takes the text, or "\x18"
-// (CAN) to be cancelled; a pop-up menu the caption of the entry to choose, any other text
-// choosing nothing. Every dialog asked for is kept, for tests.
+// (CAN) to be cancelled. Every dialog asked for is kept, for tests.
 class ScriptedDialogs : public Idialogs {
 public:
     explicit ScriptedDialogs(std::vector<std::string> answers = {});
@@ -71,10 +59,8 @@ public:
     int32_t messageBox(const std::string& text, const std::string& caption, int32_t style) override;
     std::optional<std::string> inputBox(
         const std::string& prompt, const std::string& caption, const std::string& text) override;
-    std::optional<int32_t> popupMenu(const PopupMenu& menu) override;
 
-    // What each dialog showed: its text or prompt, caption and style or default text; for a
-    // pop-up menu its captions, separated by "|".
+    // What each dialog showed: its text or prompt, caption and style or default text.
     struct Shown {
         std::string text;
         std::string caption;
