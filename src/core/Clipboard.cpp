@@ -39,13 +39,12 @@ PlatformService<Iclipboard>& clipboardService()
 
 Iclipboard& clipboard() { return clipboardService().get(); }
 
-bool namesClipboard(tlogoobject* name)
+bool namesClipboard(tlogoobject* name) { return name->isWord() && namesClipboard(name->text()); }
+
+bool namesClipboard(std::string_view name)
 {
-    if (!name->isWord())
-        return false;
-    const std::string& text = name->text();
-    return currentNameComparison().equal(text, "clipboard")
-        || languageDictionary().isSynonymInSection("other", "clipboard", text);
+    return currentNameComparison().equal(name, "clipboard")
+        || languageDictionary().isSynonymInSection("other", "clipboard", name);
 }
 
 } // namespace velmora

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -48,5 +49,6 @@ class tlogoobject;
 // Whether a file name input names the clipboard: "clipboard" in any letter case, or the
 // language's word for it.
 bool namesClipboard(tlogoobject* name);
+bool namesClipboard(std::string_view name);
 
 } // namespace velmora

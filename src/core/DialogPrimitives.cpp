@@ -15,8 +15,11 @@ namespace {
     constexpr int32_t defaultQuestionStyle = 36;
 
     // The print forms of the inputs, first to last.
-    std::vector<std::string> inputTexts(tLogoStack& stack, int32_t count, int32_t most)
+    std::vector<std::string> inputTexts(
+        tLogoStack& stack, int32_t count, int32_t fewest, int32_t most)
     {
+        if (count < fewest)
+            throw eLogoException(erNotEnoughInputs);
         if (count > most)
             throw eLogoException(erTooManyInputs);
         std::vector<std::string> texts;
@@ -34,9 +37,7 @@ namespace {
 
     tlogoobject* primMessageBox(tlogoobject* owner, tLogoStack& stack, int32_t count, CallForm)
     {
-        if (count == 0)
-            throw eLogoException(erNotEnoughInputs);
-        const std::vector<std::string> texts = inputTexts(stack, count, 3);
+        const std::vector<std::string> texts = inputTexts(stack, count, 1, 3);
         const std::string caption = texts.size() > 1 ? texts[1] : defaultCaption();
         memoryOf(owner).boxCaption = caption;
         dialogsService().get().messageBox(texts[0], caption, 0);
@@ -46,9 +47,7 @@ namespace {
     // The answer code of the button pressed.
     tlogoobject* primDialogBox(tlogoobject* owner, tLogoStack& stack, int32_t count, CallForm)
     {
-        if (count == 0)
-            throw eLogoException(erNotEnoughInputs);
-        const std::vector<std::string> texts = inputTexts(stack, count, 3);
+        const std::vector<std::string> texts = inputTexts(stack, count, 1, 3);
         tMainLogoObject::DialogMemory& memory = memoryOf(owner);
         if (texts.size() > 1)
             memory.boxCaption = texts[1];
@@ -60,7 +59,7 @@ namespace {
     // leaves the one remembered.
     std::string readDialogText(tlogoobject* owner, tLogoStack& stack, int32_t count)
     {
-        const std::vector<std::string> texts = inputTexts(stack, count, 4);
+        const std::vector<std::string> texts = inputTexts(stack, count, 0, 4);
         tMainLogoObject::DialogMemory& memory = memoryOf(owner);
         if (!texts.empty())
             memory.prompt = texts[0];

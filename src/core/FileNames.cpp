@@ -1,9 +1,10 @@
 #include "core/FileNames.h"
 
+#include "core/Clipboard.h"
+
 #include "localization/DictionaryText.h"
 #include "localization/InterfaceStrings.h"
 #include "localization/LanguageDictionary.h"
-#include "localization/NameComparison.h"
 #include "values/Errors.h"
 
 #include <algorithm>
@@ -39,12 +40,6 @@ namespace {
     bool endsWithSeparator(std::string_view text)
     {
         return !text.empty() && isSeparator(text.back());
-    }
-
-    bool isClipboardName(std::string_view name)
-    {
-        return currentNameComparison().equal(name, "clipboard")
-            || languageDictionary().isSynonymInSection("other", "clipboard", name);
     }
 
     // A name that says where it is: from the root, on a drive or on a network share.
@@ -91,6 +86,14 @@ namespace {
         return {};
     }
 
+    // The folder with a separator at its end; no folder stays none.
+    std::string asFolder(std::string folder)
+    {
+        if (!folder.empty() && !endsWithSeparator(folder))
+            folder += '/';
+        return folder;
+    }
+
     bool hasExtension(std::string_view file) { return file.find('.') != std::string_view::npos; }
 
 } // namespace
@@ -103,9 +106,7 @@ FileNames& FileNames::instance()
 
 void FileNames::start(std::string programFolder)
 {
-    if (!programFolder.empty() && !endsWithSeparator(programFolder))
-        programFolder += '/';
-    m_programFolder = std::move(programFolder);
+    m_programFolder = asFolder(std::move(programFolder));
     m_started = true;
     m_listsBuilt = false;
     m_projectFolder.clear();
@@ -128,16 +129,12 @@ const std::vector<std::string>& FileNames::searchList(int32_t kind) const
 
 void FileNames::setApplicationDataFolder(std::string folder)
 {
-    if (!folder.empty() && !endsWithSeparator(folder))
-        folder += '/';
-    m_applicationDataFolder = std::move(folder);
+    m_applicationDataFolder = asFolder(std::move(folder));
 }
 
 void FileNames::setProjectFolder(std::string folder)
 {
-    if (!folder.empty() && !endsWithSeparator(folder))
-        folder += '/';
-    m_projectFolder = std::move(folder);
+    m_projectFolder = asFolder(std::move(folder));
 }
 
 std::vector<std::string> FileNames::defaultSearchList(int32_t kind) const
@@ -201,7 +198,7 @@ std::string FileNames::expand(int32_t kind, std::string_view name, uint32_t flag
 {
     if (!m_started)
         throw eLogoException(erUnexpected, "Internal error - paths not initialised");
-    if (isClipboardName(name))
+    if (namesClipboard(name))
         return std::string(name);
     std::string marker;
     if (!name.empty()

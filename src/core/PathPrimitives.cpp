@@ -13,13 +13,6 @@ namespace {
     constexpr uint32_t existingNoExtension
         = expansion::findExisting | expansion::noDefaultExtension;
 
-    std::string nameText(tlogoobject* name)
-    {
-        if (!name->isWord())
-            throw eLogoException(erExpectWord, name);
-        return name->text();
-    }
-
     tlogoobject* expanded(int32_t kind, std::string_view name, uint32_t flags)
     {
         return makeWord(FileNames::instance().expand(kind, name, flags));
@@ -36,7 +29,7 @@ namespace {
 
     tlogoobject* primExpandFileName(tlogoobject*, tlogoobject* name)
     {
-        return expanded(generalFiles, nameText(name), existingNoExtension);
+        return expanded(generalFiles, name->text(), existingNoExtension);
     }
 
     // Without a name, the project folder (or the program folder when no project was loaded).
@@ -44,7 +37,7 @@ namespace {
     {
         if (count > 1)
             throw eLogoException(erTooManyInputs);
-        const std::string name = count == 1 ? nameText(stack.lookAt(0)) : "$";
+        const std::string name = count == 1 ? stack.lookAt(0)->text() : "$";
         return expanded(projectFiles, name, existingNoExtension);
     }
 

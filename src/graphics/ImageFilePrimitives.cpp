@@ -13,8 +13,7 @@ namespace {
 
     tlogoobject* loadedImage(tlogoobject* name, DefaultExtension missing)
     {
-        if (!name->isWord())
-            throw eLogoException(erExpectWord, name);
+        // Error 8 for a name that is no word.
         ImageContent content = loadImageContent(name->text(), ImageLoadMode::Full, missing);
         return new tLogoImage(std::move(content.frames), content.info);
     }
