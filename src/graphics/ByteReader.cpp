@@ -1,5 +1,6 @@
 #include "graphics/ByteReader.h"
 
+#include "localization/LittleEndian.h"
 #include "values/Errors.h"
 
 #include <bit>
@@ -32,12 +33,7 @@ uint16_t ByteReader::u16()
     return static_cast<uint16_t>(b[0] | b[1] << 8);
 }
 
-uint32_t ByteReader::u32()
-{
-    const auto b = take(4);
-    return uint32_t { b[0] } | uint32_t { b[1] } << 8 | uint32_t { b[2] } << 16
-        | uint32_t { b[3] } << 24;
-}
+uint32_t ByteReader::u32() { return readLittleEndian32(take(4).data()); }
 
 double ByteReader::f64()
 {

@@ -1,5 +1,7 @@
 #include "graphics/ByteWriter.h"
 
+#include "localization/LittleEndian.h"
+
 #include <bit>
 
 namespace velmora {
@@ -36,8 +38,7 @@ void ByteWriter::fillLength(size_t at)
 
 void ByteWriter::putU32At(size_t at, uint32_t value)
 {
-    for (int i = 0; i < 4; ++i)
-        m_bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+    writeLittleEndian32(m_bytes.data() + at, value);
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "localization/ObjStream.h"
 
+#include "localization/LittleEndian.h"
+
 #include <algorithm>
 
 namespace velmora {
@@ -12,10 +14,7 @@ namespace {
     {
         if (block.size() < lengthSize)
             return 0;
-        uint32_t length = 0;
-        for (size_t i = 0; i < lengthSize; ++i)
-            length |= static_cast<uint32_t>(block[i]) << (8 * i);
-        return std::min<size_t>(length, block.size() - lengthSize);
+        return std::min<size_t>(readLittleEndian32(block.data()), block.size() - lengthSize);
     }
 
 } // namespace
@@ -27,12 +26,9 @@ tObjStream::tObjStream(std::span<const uint8_t> block)
 
 std::vector<uint8_t> makeObjBlock(std::span<const uint8_t> bytes)
 {
-    const auto length = static_cast<uint32_t>(bytes.size());
-    std::vector<uint8_t> block;
-    block.reserve(lengthSize + bytes.size());
-    for (size_t i = 0; i < lengthSize; ++i)
-        block.push_back(static_cast<uint8_t>(length >> (8 * i)));
-    block.insert(block.end(), bytes.begin(), bytes.end());
+    std::vector<uint8_t> block(lengthSize + bytes.size());
+    writeLittleEndian32(block.data(), static_cast<uint32_t>(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), block.begin() + lengthSize);
     return block;
 }
 

@@ -1,5 +1,6 @@
 #include "startup/ContainerDirectory.h"
 
+#include "localization/LittleEndian.h"
 #include "localization/NameComparison.h"
 
 #include <cstring>
@@ -13,17 +14,10 @@ namespace {
     constexpr uint64_t countSize = 4;
     constexpr uint64_t trailerSize = 8;
 
-    uint32_t wordAt(std::span<const uint8_t> bytes, uint64_t at)
-    {
-        return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8
-            | static_cast<uint32_t>(bytes[at + 2]) << 16
-            | static_cast<uint32_t>(bytes[at + 3]) << 24;
-    }
-
     void appendWord(std::vector<uint8_t>& bytes, uint32_t value)
     {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<uint8_t>(value >> shift));
+        bytes.resize(bytes.size() + 4);
+        writeLittleEndian32(bytes.data() + bytes.size() - 4, value);
     }
 
 } // namespace
@@ -34,11 +28,11 @@ std::vector<ContainerMember> readContainerDirectory(std::span<const uint8_t> fil
     if (size < trailerSize
         || std::memcmp(file.data() + size - magic.size(), magic.data(), magic.size()) != 0)
         throw ContainerError("FileProblem");
-    const uint64_t directoryLength = wordAt(file, size - trailerSize);
+    const uint64_t directoryLength = readLittleEndian32(file.data() + size - trailerSize);
     if (directoryLength + countSize + trailerSize > size)
         return {};
     const uint64_t directoryStart = size - trailerSize - directoryLength;
-    const uint32_t count = wordAt(file, directoryStart - countSize);
+    const uint32_t count = readLittleEndian32(file.data() + directoryStart - countSize);
     std::vector<ContainerMember> members;
     uint64_t at = directoryStart;
     uint64_t total = 0;
@@ -52,7 +46,7 @@ std::vector<ContainerMember> readContainerDirectory(std::span<const uint8_t> fil
         member.name.assign(reinterpret_cast<const char*>(file.data() + at),
             static_cast<size_t>(nameEnd - (file.data() + at)));
         at = static_cast<uint64_t>(nameEnd - file.data()) + 1;
-        member.size = wordAt(file, at);
+        member.size = readLittleEndian32(file.data() + at);
         at += 4;
         total += member.size;
         members.push_back(std::move(member));
